@@ -9,6 +9,7 @@
 #include "controls/KvRadioGroup.h"
 #include "controls/KvSpin.h"
 #include "controls/OrvoEdit.h"
+#include "controls/SelectPnl.h"
 
 void RegisterConditionControls() {
   for (const TClassInfo* c : {&TGSpeedButton::StaticClass(), &TF2Button::StaticClass()}) RegisterClass(*c);
@@ -19,4 +20,5 @@ void RegisterConditionControls() {
   RegisterDBLabelClass();
   RegisterKvSpinClass();
   RegisterExtPageClass();
+  RegisterSelectPanelClass();
 }

@@ -62,9 +62,12 @@ void TF2Button::Click() {
   TGSpeedButton::Click();
   if (!f2Control_ || !f2Control_->Enabled()) return;
   if (f2Control_->CanFocus()) f2Control_->SetFocus();
-  if (!f2Control_->Focused()) return;
-  if (auto* owner = dynamic_cast<TWinControl*>(f2Control_->Owner()))
-    SendMessage(owner->Handle(), WM_F2REQUEST, 0, reinterpret_cast<LPARAM>(f2Control_));
+  if (f2Control_->Focused()) SendF2Request(f2Control_->Owner(), f2Control_);
+}
+
+void SendF2Request(TComponent* form, TWinControl* control) {
+  if (auto* window = dynamic_cast<TWinControl*>(form))
+    SendMessage(window->Handle(), WM_F2REQUEST, 0, reinterpret_cast<LPARAM>(control));
 }
 
 void TF2Button::Notification(TComponent* component, TOperation operation) {

@@ -9,6 +9,9 @@
 // The F2 request: sent to the form, wParam 0, lParam the control; the form treats it as F2
 // pressed on that control.
 inline constexpr unsigned WM_F2REQUEST = WM_USER + 10;
+// Sends the F2 request for control to the window of form, and returns once the form has done
+// its lookup; nothing when form is no window.
+void SendF2Request(TComponent* form, TWinControl* control);
 
 class TF2Button : public TGSpeedButton {
   PAVANE_CLASS(TF2Button, TGSpeedButton)

@@ -75,7 +75,10 @@ const TClassInfo& TControl::StaticClass() {
        Prop("Cursor", &TControl::Cursor, &TControl::SetCursor, &CursorTypeInfo()),
        Prop("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu), Prop("OnClick", &TControl::OnClick),
        Prop("OnDblClick", &TControl::OnDblClick), Prop("OnMouseDown", &TControl::OnMouseDown),
-       Prop("OnMouseUp", &TControl::OnMouseUp), Prop("OnMouseMove", &TControl::OnMouseMove)});
+       Prop("OnMouseUp", &TControl::OnMouseUp), Prop("OnMouseMove", &TControl::OnMouseMove),
+       Prop("OnDragDrop", &TControl::OnDragDrop), Prop("OnDragOver", &TControl::OnDragOver),
+       Prop("OnEndDrag", &TControl::OnEndDrag), Prop("OnStartDrag", &TControl::OnStartDrag),
+       Prop("OnEndDock", &TControl::OnEndDock), Prop("OnStartDock", &TControl::OnStartDock)});
   return info;
 }
 
@@ -275,6 +278,54 @@ TPoint TControl::ScreenPoint(TPoint point) const {
   return point;
 }
 
+TPoint TControl::ScreenToClient(TPoint point) const {
+  const TPoint origin = ScreenPoint({0, 0});
+  return {point.X - origin.X, point.Y - origin.Y};
+}
+
+void TControl::BringToFront() {
+  if (!parent_) return;
+  auto& siblings = parent_->controls_;
+  auto at = std::find(siblings.begin(), siblings.end(), this);
+  std::rotate(at, at + 1, siblings.end());
+  parent_->Invalidate();
+}
+
+void TControl::SendToBack() {
+  if (!parent_) return;
+  auto& siblings = parent_->controls_;
+  auto at = std::find(siblings.begin(), siblings.end(), this);
+  std::rotate(siblings.begin(), at, at + 1);
+  parent_->Invalidate();
+}
+
+void TControl::DragDrop(TObject* source, int x, int y) { OnDragDrop(this, source, x, y); }
+
+void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+  accept = static_cast<bool>(OnDragOver);
+  OnDragOver(this, source, x, y, state, accept);
+}
+
+void TControl::EndDrag(TObject* target, int x, int y) { OnEndDrag(this, target, x, y); }
+void TControl::StartDrag(TDragObject*& dragObject) { OnStartDrag(this, dragObject); }
+void TControl::EndDock(TObject* target, int x, int y) { OnEndDock(this, target, x, y); }
+void TControl::StartDock(TDragDockObject*& dragObject) { OnStartDock(this, dragObject); }
+
+void TWinControl::DockDrop(TDragDockObject* source, int x, int y) { OnDockDrop(this, source, x, y); }
+
+void TWinControl::DockOver(TDragDockObject* source, int x, int y, TDragState state, bool& accept) {
+  accept = static_cast<bool>(OnDockOver);
+  OnDockOver(this, source, x, y, state, accept);
+}
+
+void TWinControl::GetSiteInfo(TControl* client, TRect& influenceRect, TPoint mousePos, bool& canDock) {
+  OnGetSiteInfo(this, client, influenceRect, mousePos, canDock);
+}
+
+void TWinControl::UnDock(TControl* client, TWinControl* newTarget, bool& allow) {
+  OnUnDock(this, client, newTarget, allow);
+}
+
 TCustomForm* TControl::ParentForm() const {
   const TControl* top = this;
   while (top->parent_) top = top->parent_;
@@ -318,7 +369,9 @@ const TClassInfo& TWinControl::StaticClass() {
                       Prop("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D),
                       Prop("OnEnter", &TWinControl::OnEnter), Prop("OnExit", &TWinControl::OnExit),
                       Prop("OnKeyDown", &TWinControl::OnKeyDown), Prop("OnKeyUp", &TWinControl::OnKeyUp),
-                      Prop("OnKeyPress", &TWinControl::OnKeyPress)});
+                      Prop("OnKeyPress", &TWinControl::OnKeyPress), Prop("OnDockDrop", &TWinControl::OnDockDrop),
+                      Prop("OnDockOver", &TWinControl::OnDockOver),
+                      Prop("OnGetSiteInfo", &TWinControl::OnGetSiteInfo), Prop("OnUnDock", &TWinControl::OnUnDock)});
   return info;
 }
 

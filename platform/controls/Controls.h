@@ -9,6 +9,7 @@
 #include "platform/classes/Component.h"
 #include "platform/classes/Events.h"
 #include "platform/classes/Graphics.h"
+#include "platform/controls/DragDock.h"
 #include "platform/controls/Messages.h"
 #include "platform/graphics/Geometry.h"
 
@@ -111,8 +112,22 @@ public:
   // A point of the control (of a form: of its client area, where its mouse messages are) on the
   // screen, where pop-up menus are shown.
   TPoint ScreenPoint(TPoint point) const;
+  // A point on the screen in the control's coordinates (of a form: of its client area).
+  TPoint ScreenToClient(TPoint point) const;
+  // Moves the control to the top (front) or the bottom (back) of its parent's children.
+  void BringToFront();
+  void SendToBack();
 
   virtual void Click();
+
+  // The drag manager's entry points: each raises its event.
+  virtual void DragDrop(TObject* source, int x, int y);
+  // Accept starts true when OnDragOver has a handler, which may refuse.
+  virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+  virtual void EndDrag(TObject* target, int x, int y);
+  virtual void StartDrag(TDragObject*& dragObject);
+  virtual void EndDock(TObject* target, int x, int y);
+  virtual void StartDock(TDragDockObject*& dragObject);
 
   // Painting. Paint draws the control's face in its own coordinates ((0, 0) is its top-left
   // corner); the caller has clipped the canvas to the control and given it the control's font
@@ -136,6 +151,12 @@ public:
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseUp;
   TMouseEvent OnMouseMove;
+  TDragDropEvent OnDragDrop;
+  TDragOverEvent OnDragOver;
+  TEndDragEvent OnEndDrag;
+  TStartDragEvent OnStartDrag;
+  TEndDragEvent OnEndDock;
+  TStartDockEvent OnStartDock;
 
 protected:
   void Notification(TComponent* component, TOperation operation) override;
@@ -224,11 +245,22 @@ public:
   // tried as an accelerator of the form.
   virtual bool WantsChars() const { return false; }
 
+  // The dock manager's entry points: each raises its event.
+  virtual void DockDrop(TDragDockObject* source, int x, int y);
+  // Accept starts true when OnDockOver has a handler, which may refuse.
+  virtual void DockOver(TDragDockObject* source, int x, int y, TDragState state, bool& accept);
+  virtual void GetSiteInfo(TControl* client, TRect& influenceRect, TPoint mousePos, bool& canDock);
+  virtual void UnDock(TControl* client, TWinControl* newTarget, bool& allow);
+
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
   TKeyEvent OnKeyDown;
   TKeyEvent OnKeyUp;
   TKeyPressEvent OnKeyPress;
+  TDockDropEvent OnDockDrop;
+  TDockOverEvent OnDockOver;
+  TGetSiteInfoEvent OnGetSiteInfo;
+  TUnDockEvent OnUnDock;
 
 protected:
   virtual void DoEnter() { OnEnter(this); }

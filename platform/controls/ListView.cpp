@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/classes/ClassDecl.h"
+#include "platform/graphics/Fonts.h"
 
 const TTypeInfo& TypeInfoOf(TViewStyle*) {
   static const TTypeInfo t = EnumTypeInfo("TViewStyle", {"vsIcon", "vsSmallIcon", "vsList", "vsReport"});
@@ -337,6 +338,19 @@ TListItem* TListView::GetItemAt(int x, int y) const {
   for (int i = 0; i < items_->Count(); ++i)
     if (ItemRect(i).Contains(x, y)) return items_->Item(i);
   return nullptr;
+}
+
+void TListView::FitColumnToTexts(int column) {
+  // The cell's margins on both sides of the text.
+  constexpr int kMargins = 12;
+  int widest = 0;
+  for (int i = 0; i < items_->Count(); ++i) {
+    const TListItem& row = *items_->Item(i);
+    if (column == 0) widest = std::max(widest, TextWidthIn(*Font(), row.Caption()));
+    else if (column <= row.SubItems()->Count())
+      widest = std::max(widest, TextWidthIn(*Font(), row.SubItems()->Strings(column - 1)));
+  }
+  columns_->Items(column)->SetWidth(widest + kMargins);
 }
 
 int TListView::ColumnAt(int x) const {

@@ -207,6 +207,8 @@ public:
   TListItem* GetItemAt(int x, int y) const;
   // The column whose header is at x in report view, -1 when none.
   int ColumnAt(int x) const;
+  // Makes a column as wide as the widest of its texts in the rows (the platform's automatic width).
+  void FitColumnToTexts(int column);
 
   // In-place editing of a caption.
   bool IsEditing() const { return editing_ != nullptr; }

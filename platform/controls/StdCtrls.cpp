@@ -212,7 +212,8 @@ const TClassInfo& TPanel::StaticClass() {
   static const TClassInfo info = DescribeClass<TPanel>(
       "TPanel", {Prop("Caption", &TPanel::Caption, &TPanel::SetCaption),
                  Prop("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter),
-                 Prop("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner)});
+                 Prop("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner),
+                 Prop("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth)});
   return info;
 }
 
@@ -228,6 +229,12 @@ void TPanel::SetBevelOuter(TPanelBevel bevel) {
 
 void TPanel::SetBevelInner(TPanelBevel bevel) {
   bevelInner_ = bevel;
+  Invalidate();
+}
+
+void TPanel::SetBevelWidth(int width) {
+  if (width < 1) return;
+  bevelWidth_ = width;
   Invalidate();
 }
 

@@ -146,11 +146,15 @@ public:
   void SetBevelOuter(TPanelBevel bevel);
   TPanelBevel BevelInner() const { return bevelInner_; }
   void SetBevelInner(TPanelBevel bevel);
+  // Pixels of each bevel.
+  int BevelWidth() const { return bevelWidth_; }
+  void SetBevelWidth(int width);
   void Paint(TCanvas& canvas) override;
 
 private:
   TPanelBevel bevelOuter_ = bvRaised;
   TPanelBevel bevelInner_ = bvNone;
+  int bevelWidth_ = 1;
 };
 
 // The etched frame with the caption on it.

@@ -57,10 +57,8 @@ void TPanel::Paint(TCanvas& canvas) {
   TRect r = Whole(*this);
   for (TPanelBevel bevel : {bevelOuter_, bevelInner_}) {
     if (bevel == bvNone) continue;
-    if (bevel == bvSpace)
-      r = InflateRect(r, -1, -1);
-    else
-      r = DrawEdge(canvas, r, bevel == bvRaised ? edRaisedInner : edSunkenOuter);
+    for (int i = 0; i < bevelWidth_; ++i)
+      r = bevel == bvSpace ? InflateRect(r, -1, -1) : DrawEdge(canvas, r, bevel == bvRaised ? edRaisedInner : edSunkenOuter);
   }
   DrawCaption(canvas, Caption(), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE, Enabled());
 }

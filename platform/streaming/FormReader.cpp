@@ -17,16 +17,27 @@ struct TFixup {
   AnsiString Where;
 };
 
+// A component stays "reading" while its children are read, as the platform's reader keeps it.
+class TReadingScope {
+public:
+  explicit TReadingScope(TComponent& component) : component_(component) { component_.SetReading(true); }
+  ~TReadingScope() { component_.SetReading(false); }
+  TReadingScope(const TReadingScope&) = delete;
+  TReadingScope& operator=(const TReadingScope&) = delete;
+
+private:
+  TComponent& component_;
+};
+
 class TFormReader {
 public:
   explicit TFormReader(TComponent& root) : root_(root) {}
 
   void Read(const TFormObject& description) {
-    root_.SetReading(true);
+    TReadingScope reading(root_);
     if (!description.Name.empty() && description.Name != root_.Name()) root_.SetName(description.Name);
     AddLoaded(&root_);
     ApplyProperties(root_, description.Properties, root_.Name());
-    root_.SetReading(false);
     for (const TFormObject& child : description.Children) ReadObject(child, &root_);
   }
 
@@ -57,11 +68,10 @@ private:
       c = cls->Create(&root_);
       c->SetName(block.Name);
     }
-    c->SetReading(true);
+    TReadingScope reading(*c);
     if (parent != &root_ || c->GetParentComponent() != parent) c->SetParentComponent(parent);
     AddLoaded(c);
     ApplyProperties(*c, block.Properties, block.Name);
-    c->SetReading(false);
     for (const TFormObject& child : block.Children) ReadObject(child, c);
   }
 
