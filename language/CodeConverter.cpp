@@ -1,5 +1,9 @@
 #include "language/CodeConverter.h"
 
+#include <functional>
+#include <utility>
+
+#include "controls/SelectPnl.h"
 #include "environment/AlertLog.h"
 #include "environment/TillerINI.h"
 #include "lib/PropertyAccess.h"
@@ -23,6 +27,19 @@ bool TranslatesTexts(int kind) { return kind == kBig5ToGb || kind == kGbToBig5; 
 
 void ConvertLines(TStrings& lines, const std::function<AnsiString(const AnsiString&)>& convert) {
   for (int i = 0; i < lines.Count(); ++i) lines.Put(i, convert(lines[i]));
+}
+
+// Column captions, then each row's caption and the sub-items under the further columns.
+void ConvertListView(TListView& view, const std::function<AnsiString(const AnsiString&)>& convert) {
+  const int columns = view.Columns()->Count();
+  if (columns == 0) return;
+  for (int c = 0; c < columns; ++c) view.Columns()->Items(c)->SetCaption(convert(view.Columns()->Items(c)->Caption()));
+  for (int i = 0; i < view.Items()->Count(); ++i) {
+    TListItem* item = view.Items()->Item(i);
+    item->SetCaption(convert(item->Caption()));
+    for (int c = 1; c < columns && c - 1 < item->SubItems()->Count(); ++c)
+      item->SubItems()->Put(c - 1, convert(item->SubItems()->Strings(c - 1)));
+  }
 }
 
 }  // namespace
@@ -165,15 +182,17 @@ void TCodeConverter::ConvertByClass(TComponent* component, int kind, bool deep) 
   if (!TranslatesTexts(kind)) return;
   auto translate = [this, kind](const AnsiString& text) { return Translate(kind, text); };
   if (auto* view = dynamic_cast<TListView*>(component)) {
-    const int columns = view->Columns()->Count();
-    if (columns == 0) return;
-    for (int c = 0; c < columns; ++c) view->Columns()->Items(c)->SetCaption(translate(view->Columns()->Items(c)->Caption()));
-    for (int i = 0; i < view->Items()->Count(); ++i) {
-      TListItem* item = view->Items()->Item(i);
-      item->SetCaption(translate(item->Caption()));
-      for (int c = 1; c < columns && c - 1 < item->SubItems()->Count(); ++c)
-        item->SubItems()->Put(c - 1, translate(item->SubItems()->Strings(c - 1)));
+    ConvertListView(*view, translate);
+  } else if (auto* panel = dynamic_cast<TSelectPanel*>(component)) {
+    ConvertLines(*panel->ChildHints(), translate);
+    for (auto [words, assign] : {std::pair{panel->BeginWords(), &TSelectPanel::SetBeginWords},
+                                 std::pair{panel->FinalWords(), &TSelectPanel::SetFinalWords}}) {
+      TStrings translated;
+      for (int i = 0; i < words->Count(); ++i) translated.Add(translate(words->Strings(i)));
+      (panel->*assign)(&translated);
     }
+    panel->SetHintWord(translate(panel->HintWord()));
+    ConvertListView(*panel->ListBox(), translate);
   } else if (auto* tabs = dynamic_cast<TTabSet*>(component)) {
     const int tabIndex = tabs->TabIndex();
     tabs->Tabs()->SetText(translate(tabs->Tabs()->Text()));

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "controls/ConditionControls.h"
+#include "controls/SelectPnl.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/ComCtrls.h"
 #include "platform/controls/Forms.h"
@@ -209,6 +211,43 @@ TEST_F(CodeConverterTest, KindTwoShowsTheProgramsTextsInBig5) {
   EXPECT_EQ(Get<TMenuItem>("miFile")->Caption(), big5);
   EXPECT_TRUE(Get<TMainMenu>("mnuMain")->OwnerDraw());
   EXPECT_TRUE(Get<TPopupMenu>("pmList")->OwnerDraw());
+}
+
+TEST_F(CodeConverterTest, APanelsOwnTextsAndListAreConverted) {
+  Install(936, "950");
+  RegisterStandardControls();
+  RegisterConditionControls();
+  form = FormFromDescription(R"(object frmPanel: TForm
+  object spFactory: TSelectPanel
+    Caption = '个人资料'
+    Style = sp_UserChoice
+    HintWord = '选择工厂编号'
+    BeginWords.Strings = (
+      '起'
+      '个人资料')
+    ChildHints.Strings = (
+      '个人资料'
+      '选择工厂编号')
+  end
+end
+)");
+  converter = New<TCodeConverter>(form);
+  auto* panel = Get<TSelectPanel>("spFactory");
+  panel->ListBox()->AddRow({gb, gb2});
+  converter->ConvertForm(form, true);
+  EXPECT_EQ(panel->Caption(), big5);
+  EXPECT_EQ(panel->HintWord(), big5_2);
+  EXPECT_EQ(panel->ChoiceCheckBox()->Caption(), big5_2);
+  EXPECT_EQ(panel->ChildHints()->Text(), big5 + "\r\n" + big5_2 + "\r\n");
+  EXPECT_EQ(panel->edBegin()->Hint(), big5_2);
+  EXPECT_EQ(panel->BeginWords()->Strings(1), big5);
+  // The choice style shows the stacked word.
+  EXPECT_EQ(panel->BeginLabel()->Caption(), big5);
+  EXPECT_EQ(panel->FinalWords()->Strings(0), Utf8ToAnsi("止", 950));
+  EXPECT_EQ(panel->ListBox()->Columns()->Items(0)->Caption(), "Data1");
+  EXPECT_EQ(panel->ListBox()->Items()->Item(0)->Caption(), big5);
+  EXPECT_EQ(panel->ListBox()->Items()->Item(0)->SubItems()->Strings(0), big5_2);
+  EXPECT_EQ(panel->Font()->Charset(), CHINESEBIG5_CHARSET);
 }
 
 TEST_F(CodeConverterTest, TreesAndGridsOnlyWhenDeep) {
