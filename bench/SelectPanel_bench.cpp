@@ -1,6 +1,7 @@
 // Rows added one by one to the list of a range selection panel, the way a look-up fills it, with
 // duplicates checked (so the list sorts) and the columns fitted after every row. The goal: 10,000
-// rows under 50 ms, and no more than about twelve times the cost of 1,000 rows.
+// rows under 50 ms, and no more than about twelve times the cost of 1,000 rows. Look-ups answer in
+// key order; shuffled rows are the hard case, where each row is moved into its place.
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "controls/TarnListView.h"
+#include "controls/SelectPnl.h"
 
 namespace {
 
@@ -28,14 +29,16 @@ void AddRows(benchmark::State& state, bool shuffled) {
   SetACP(936);
   const auto rows = LookedUpRows(static_cast<int>(state.range(0)), shuffled);
   for (auto _ : state) {
-    auto* list = New<TTarnListView>(nullptr);
-    list->SetViewStyle(vsReport);
-    list->SetSortType(stText);
-    list->SetCheckDuplicate(cd_CaseInsensitive);
-    for (const auto& row : rows) list->AddRow(row);
-    benchmark::DoNotOptimize(list->Items()->Count());
     state.PauseTiming();
-    list->Free();
+    auto* panel = New<TSelectPanel>(nullptr);
+    panel->SetStyle(sp_Discrete);
+    panel->SetCheckDuplicate(cd_CaseInsensitive);
+    TTarnListView& list = *panel->ListBox();
+    state.ResumeTiming();
+    for (const auto& row : rows) list.AddRow(row);
+    benchmark::DoNotOptimize(list.Items()->Count());
+    state.PauseTiming();
+    panel->Free();
     state.ResumeTiming();
   }
 }

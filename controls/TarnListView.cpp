@@ -164,6 +164,8 @@ void TTarnListView::PlaceNewRow(TListItem* item) {
     return;
   }
   int low = 0, high = rows.Count() - 1;
+  // Look-ups mostly come in key order: a row that sorts after the last one stays where it is.
+  if (high > 0 && CompareRows(item, rows[high - 1]) >= 0) low = high;
   while (low < high) {
     int middle = low + (high - low) / 2;
     if (CompareRows(item, rows[middle]) < 0) high = middle;
