@@ -58,13 +58,16 @@ void TF2Button::Place() {
   SetBounds(c.Left() + c.Width() + gap_, c.Top(), c.Height(), c.Height());
 }
 
+void SendF2Request(TWinControl& control) {
+  if (control.CanFocus()) control.SetFocus();
+  if (!control.Focused()) return;
+  if (auto* owner = dynamic_cast<TWinControl*>(control.Owner()))
+    SendMessage(owner->Handle(), WM_F2REQUEST, 0, reinterpret_cast<LPARAM>(&control));
+}
+
 void TF2Button::Click() {
   TGSpeedButton::Click();
-  if (!f2Control_ || !f2Control_->Enabled()) return;
-  if (f2Control_->CanFocus()) f2Control_->SetFocus();
-  if (!f2Control_->Focused()) return;
-  if (auto* owner = dynamic_cast<TWinControl*>(f2Control_->Owner()))
-    SendMessage(owner->Handle(), WM_F2REQUEST, 0, reinterpret_cast<LPARAM>(f2Control_));
+  if (f2Control_ && f2Control_->Enabled()) SendF2Request(*f2Control_);
 }
 
 void TF2Button::Notification(TComponent* component, TOperation operation) {

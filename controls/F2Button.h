@@ -10,6 +10,10 @@
 // pressed on that control.
 inline constexpr unsigned WM_F2REQUEST = WM_USER + 10;
 
+// Focuses control when it can take the focus and, when it then holds the focus, sends the F2
+// request for it to its owner at once.
+void SendF2Request(TWinControl& control);
+
 class TF2Button : public TGSpeedButton {
   PAVANE_CLASS(TF2Button, TGSpeedButton)
 public:

@@ -3,6 +3,7 @@
 // and the data-aware edit with a lookup button.
 
 #include "controls/EditLabel.h"
+#include "controls/GSpdBtn.h"
 #include "platform/controls/DBCtrls.h"
 
 class TKvEdit : public TCaptionedEdit<TEdit> {
@@ -17,6 +18,45 @@ public:
   using TCaptionedEdit<TDBEdit>::TCaptionedEdit;
   // While the form is designed, choosing a field takes its display label as the caption.
   void SetDataField(const AnsiString& name) override;
+};
+
+// A data-aware captioned edit with a lookup button beside it (the flat "F2Button", owned by
+// the edit). A click on the button runs OnDialog, or else asks the form for a lookup window
+// for the edit as F2 in it would.
+class TKvBtnDBEdit : public TKvDBEdit {
+  PAVANE_CLASS(TKvBtnDBEdit, TKvDBEdit)
+public:
+  explicit TKvBtnDBEdit(TComponent* owner);
+  // nullptr once the button is gone.
+  TGSpeedButton* F2Button() const { return button_.Control(); }
+  int ButtonSpacing() const { return buttonSpacing_; }
+  void SetButtonSpacing(int spacing);
+  int GlyphIndex() const { return glyphIndex_; }
+  // Kept only while the button exists.
+  void SetGlyphIndex(int index);
+  // Empty once the button is gone.
+  AnsiString ButtonHint() const;
+  void SetButtonHint(const AnsiString& hint);
+
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetParent(TWinControl* parent) override;
+  void Loaded() override;
+
+  // Sender is the edit.
+  TNotifyEvent OnDialog;
+
+protected:
+  void EnabledChanged() override;
+  void VisibleChanged() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+private:
+  void PlaceButton();
+  void ButtonClicked(TObject* sender);
+
+  TEditCompanion<TGSpeedButton> button_;
+  int buttonSpacing_ = 2;
+  int glyphIndex_ = 8;
 };
 
 void RegisterOrvoEditClasses();
