@@ -34,7 +34,7 @@ void TEditLabelLink::SetSpacing(int spacing) {
 void TEditLabelLink::Place() {
   TLabel* label = Label();
   if (!label) return;
-  const TWinControl& e = label_.Edit();
+  const TWinControl& e = label_.Master();
   int width = label->Width(), height = label->Height();
   int left = e.Left(), top = e.Top();
   switch (position_) {

@@ -3,7 +3,7 @@
 // chosen side of it after every change of the edit's bounds, and given the edit's parent,
 // enabling and visibility. TCaptionedEdit<Base> adds it to an edit class.
 
-#include "controls/EditCompanion.h"
+#include "platform/controls/CompanionControl.h"
 #include "platform/controls/StdCtrls.h"
 
 enum TLabelPosition { lpAbove, lpBelow, lpLeft, lpRight };
@@ -32,7 +32,7 @@ public:
   void Loaded();
 
 private:
-  TEditCompanion<TLabel> label_;
+  TCompanionControl<TLabel> label_;
   TLabelPosition position_ = lpLeft;
   int spacing_ = 4;
 };

@@ -29,25 +29,18 @@ void TKvDBEdit::SetDataField(const AnsiString& name) {
 const TClassInfo& TKvBtnDBEdit::StaticClass() {
   static const TClassInfo info = DescribeClass<TKvBtnDBEdit>(
       "TKvBtnDBEdit",
-      {Prop("ButtonSpacing", &TKvBtnDBEdit::ButtonSpacing, &TKvBtnDBEdit::SetButtonSpacing),
+      {Prop<TKvBtnDBEdit>("ButtonSpacing", &TKvBtnDBEdit::ButtonSpacing, &TKvBtnDBEdit::SetButtonSpacing),
        Prop("GlyphIndex", &TKvBtnDBEdit::GlyphIndex, &TKvBtnDBEdit::SetGlyphIndex),
        Prop("ButtonHint", &TKvBtnDBEdit::ButtonHint, &TKvBtnDBEdit::SetButtonHint),
        Prop("OnDialog", &TKvBtnDBEdit::OnDialog)});
   return info;
 }
 
-TKvBtnDBEdit::TKvBtnDBEdit(TComponent* owner) : TKvDBEdit(owner) {
-  button_.Create(*this, "F2Button");
+TKvBtnDBEdit::TKvBtnDBEdit(TComponent* owner) : TKvDBEditWithButton(owner, "F2Button") {
   TGSpeedButton* button = F2Button();
   button->SetFlat(true);
   button->SetGlyphIndex(glyphIndex_);
   button->OnClick = Bind<&TKvBtnDBEdit::ButtonClicked>(this);
-  PlaceButton();
-}
-
-void TKvBtnDBEdit::SetButtonSpacing(int spacing) {
-  buttonSpacing_ = spacing;
-  PlaceButton();
 }
 
 void TKvBtnDBEdit::SetGlyphIndex(int index) {
@@ -60,41 +53,6 @@ AnsiString TKvBtnDBEdit::ButtonHint() const { return F2Button() ? F2Button()->Hi
 
 void TKvBtnDBEdit::SetButtonHint(const AnsiString& hint) {
   if (F2Button()) F2Button()->SetHint(hint);
-}
-
-void TKvBtnDBEdit::SetBounds(int left, int top, int width, int height) {
-  TKvDBEdit::SetBounds(left, top, width, height);
-  PlaceButton();
-}
-
-void TKvBtnDBEdit::SetParent(TWinControl* parent) {
-  TKvDBEdit::SetParent(parent);
-  button_.FollowParent();
-}
-
-void TKvBtnDBEdit::Loaded() {
-  TKvDBEdit::Loaded();
-  button_.EndReading();
-  PlaceButton();
-}
-
-void TKvBtnDBEdit::EnabledChanged() {
-  TKvDBEdit::EnabledChanged();
-  button_.FollowState();
-}
-
-void TKvBtnDBEdit::VisibleChanged() {
-  TKvDBEdit::VisibleChanged();
-  button_.FollowState();
-}
-
-void TKvBtnDBEdit::Notification(TComponent* component, TOperation operation) {
-  TKvDBEdit::Notification(component, operation);
-  if (operation == opRemove) button_.Forget(component);
-}
-
-void TKvBtnDBEdit::PlaceButton() {
-  if (F2Button()) F2Button()->SetBounds(Left() + Width() + buttonSpacing_, Top(), Height(), Height());
 }
 
 void TKvBtnDBEdit::ButtonClicked(TObject*) {

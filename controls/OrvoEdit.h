@@ -5,6 +5,7 @@
 #include "controls/EditLabel.h"
 #include "controls/GSpdBtn.h"
 #include "platform/controls/DBCtrls.h"
+#include "platform/controls/SideButton.h"
 
 class TKvEdit : public TCaptionedEdit<TEdit> {
   PAVANE_CLASS(TKvEdit, TCaptionedEdit<TEdit>)
@@ -23,14 +24,14 @@ public:
 // A data-aware captioned edit with a lookup button beside it (the flat "F2Button", owned by
 // the edit). A click on the button runs OnDialog, or else asks the form for a lookup window
 // for the edit as F2 in it would.
-class TKvBtnDBEdit : public TKvDBEdit {
+using TKvDBEditWithButton = TWithSideButton<TKvDBEdit, TGSpeedButton>;
+
+class TKvBtnDBEdit : public TKvDBEditWithButton {
   PAVANE_CLASS(TKvBtnDBEdit, TKvDBEdit)
 public:
   explicit TKvBtnDBEdit(TComponent* owner);
   // nullptr once the button is gone.
-  TGSpeedButton* F2Button() const { return button_.Control(); }
-  int ButtonSpacing() const { return buttonSpacing_; }
-  void SetButtonSpacing(int spacing);
+  TGSpeedButton* F2Button() const { return SideButton(); }
   int GlyphIndex() const { return glyphIndex_; }
   // Kept only while the button exists.
   void SetGlyphIndex(int index);
@@ -38,24 +39,12 @@ public:
   AnsiString ButtonHint() const;
   void SetButtonHint(const AnsiString& hint);
 
-  void SetBounds(int left, int top, int width, int height) override;
-  void SetParent(TWinControl* parent) override;
-  void Loaded() override;
-
   // Sender is the edit.
   TNotifyEvent OnDialog;
 
-protected:
-  void EnabledChanged() override;
-  void VisibleChanged() override;
-  void Notification(TComponent* component, TOperation operation) override;
-
 private:
-  void PlaceButton();
   void ButtonClicked(TObject* sender);
 
-  TEditCompanion<TGSpeedButton> button_;
-  int buttonSpacing_ = 2;
   int glyphIndex_ = 8;
 };
 
