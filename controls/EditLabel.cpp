@@ -8,19 +8,15 @@ const TTypeInfo& TypeInfoOf(TLabelPosition*) {
 }
 
 void TEditLabelLink::Create(TWinControl& edit) {
-  edit_ = &edit;
-  label_ = New<TLabel>(&edit);
-  label_->SetName("EditLabel");
-  label_->SetCaption("");
-  label_->SetFocusControl(&edit);
-  label_->FreeNotification(&edit);
-  FollowParent();
+  label_.Create(edit, "EditLabel");
+  Label()->SetCaption("");
+  Label()->SetFocusControl(&edit);
   Place();
 }
 
 void TEditLabelLink::SetCaption(const AnsiString& caption) {
-  if (!label_) return;
-  label_->SetCaption(caption);
+  if (!Label()) return;
+  Label()->SetCaption(caption);
   Place();
 }
 
@@ -36,9 +32,10 @@ void TEditLabelLink::SetSpacing(int spacing) {
 }
 
 void TEditLabelLink::Place() {
-  if (!label_) return;
-  const TWinControl& e = *edit_;
-  int width = label_->Width(), height = label_->Height();
+  TLabel* label = Label();
+  if (!label) return;
+  const TWinControl& e = label_.Master();
+  int width = label->Width(), height = label->Height();
   int left = e.Left(), top = e.Top();
   switch (position_) {
     case lpAbove: top = e.Top() - height - spacing_; break;
@@ -52,25 +49,10 @@ void TEditLabelLink::Place() {
       top = e.Top() + (e.Height() - height) / 2;
       break;
   }
-  label_->SetBounds(left, top, width, height);
-}
-
-void TEditLabelLink::FollowParent() {
-  if (label_) label_->SetParent(edit_->Parent());
-}
-
-void TEditLabelLink::FollowState() {
-  if (!label_) return;
-  label_->SetEnabled(edit_->Enabled());
-  label_->SetVisible(edit_->Visible());
-}
-
-void TEditLabelLink::Forget(const TComponent* component) {
-  if (component == label_) label_ = nullptr;
+  label->SetBounds(left, top, width, height);
 }
 
 void TEditLabelLink::Loaded() {
-  if (!label_) return;
-  if (label_->IsLoading()) static_cast<TComponent*>(label_)->Loaded();
+  label_.EndReading();
   Place();
 }

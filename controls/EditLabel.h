@@ -3,6 +3,7 @@
 // chosen side of it after every change of the edit's bounds, and given the edit's parent,
 // enabling and visibility. TCaptionedEdit<Base> adds it to an edit class.
 
+#include "platform/controls/CompanionControl.h"
 #include "platform/controls/StdCtrls.h"
 
 enum TLabelPosition { lpAbove, lpBelow, lpLeft, lpRight };
@@ -12,9 +13,9 @@ class TEditLabelLink {
 public:
   // The label "EditLabel", owned by the edit, focusing it, with an empty caption.
   void Create(TWinControl& edit);
-  TLabel* Label() const { return label_; }
+  TLabel* Label() const { return label_.Control(); }
   // Empty once the label is gone.
-  AnsiString Caption() const { return label_ ? label_->Caption() : AnsiString(); }
+  AnsiString Caption() const { return Label() ? Label()->Caption() : AnsiString(); }
   void SetCaption(const AnsiString& caption);
   TLabelPosition Position() const { return position_; }
   void SetPosition(TLabelPosition position);
@@ -24,15 +25,14 @@ public:
   // Keeps the label's size; nothing happens once the label is gone.
   void Place();
   // The label takes the edit's parent, enabling and visibility.
-  void FollowParent();
-  void FollowState();
-  void Forget(const TComponent* component);
-  // The label was created while the edit was being read: its reading ends with the edit's.
+  void FollowParent() { label_.FollowParent(); }
+  void FollowState() { label_.FollowState(); }
+  void Forget(const TComponent* component) { label_.Forget(component); }
+  // Ends the reading of a label created while the edit was read, then places it.
   void Loaded();
 
 private:
-  TWinControl* edit_ = nullptr;
-  TLabel* label_ = nullptr;
+  TCompanionControl<TLabel> label_;
   TLabelPosition position_ = lpLeft;
   int spacing_ = 4;
 };

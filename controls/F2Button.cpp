@@ -58,16 +58,19 @@ void TF2Button::Place() {
   SetBounds(c.Left() + c.Width() + gap_, c.Top(), c.Height(), c.Height());
 }
 
-void TF2Button::Click() {
-  TGSpeedButton::Click();
-  if (!f2Control_ || !f2Control_->Enabled()) return;
-  if (f2Control_->CanFocus()) f2Control_->SetFocus();
-  if (f2Control_->Focused()) SendF2Request(f2Control_->Owner(), f2Control_);
-}
-
 void SendF2Request(TComponent* form, TWinControl* control) {
   if (auto* window = dynamic_cast<TWinControl*>(form))
     SendMessage(window->Handle(), WM_F2REQUEST, 0, reinterpret_cast<LPARAM>(control));
+}
+
+void RequestLookupFor(TWinControl& control) {
+  if (control.CanFocus()) control.SetFocus();
+  if (control.Focused()) SendF2Request(control.Owner(), &control);
+}
+
+void TF2Button::Click() {
+  TGSpeedButton::Click();
+  if (f2Control_ && f2Control_->Enabled()) RequestLookupFor(*f2Control_);
 }
 
 void TF2Button::Notification(TComponent* component, TOperation operation) {

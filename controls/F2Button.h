@@ -13,6 +13,10 @@ inline constexpr unsigned WM_F2REQUEST = WM_USER + 10;
 // its lookup; nothing when form is no window.
 void SendF2Request(TComponent* form, TWinControl* control);
 
+// Focuses control when it can take the focus and, when it then holds the focus, sends the F2
+// request for it to its owner at once.
+void RequestLookupFor(TWinControl& control);
+
 class TF2Button : public TGSpeedButton {
   PAVANE_CLASS(TF2Button, TGSpeedButton)
 public:

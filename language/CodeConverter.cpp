@@ -8,6 +8,7 @@
 #include "environment/TillerINI.h"
 #include "lib/PropertyAccess.h"
 #include "platform/classes/ClassDecl.h"
+#include "platform/controls/AlignGrid.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/ComCtrls.h"
 #include "platform/controls/DBCtrls.h"
@@ -25,12 +26,14 @@ constexpr int kGbToBig5 = 2;
 
 bool TranslatesTexts(int kind) { return kind == kBig5ToGb || kind == kGbToBig5; }
 
-void ConvertLines(TStrings& lines, const std::function<AnsiString(const AnsiString&)>& convert) {
+using TConvertText = std::function<AnsiString(const AnsiString&)>;
+
+void ConvertLines(TStrings& lines, const TConvertText& convert) {
   for (int i = 0; i < lines.Count(); ++i) lines.Put(i, convert(lines[i]));
 }
 
 // Column captions, then each row's caption and the sub-items under the further columns.
-void ConvertListView(TListView& view, const std::function<AnsiString(const AnsiString&)>& convert) {
+void ConvertListView(TListView& view, const TConvertText& convert) {
   const int columns = view.Columns()->Count();
   if (columns == 0) return;
   for (int c = 0; c < columns; ++c) view.Columns()->Items(c)->SetCaption(convert(view.Columns()->Items(c)->Caption()));
@@ -40,6 +43,28 @@ void ConvertListView(TListView& view, const std::function<AnsiString(const AnsiS
     for (int c = 1; c < columns && c - 1 < item->SubItems()->Count(); ++c)
       item->SubItems()->Put(c - 1, convert(item->SubItems()->Strings(c - 1)));
   }
+}
+
+void ConvertCells(TStringGrid& grid, const TConvertText& translate) {
+  for (int row = 0; row < grid.RowCount(); ++row)
+    for (int col = 0; col < grid.ColCount(); ++col) grid.SetCells(col, row, translate(grid.Cells(col, row)));
+}
+
+// What the grid pack's grid keeps besides its texts: the cell hints, and the fonts and item
+// lists of its cells, columns and rows that have their own.
+void ConvertAlignGridPlaces(TStringAlignGrid& grid, int kind, const TConvertText& translate) {
+  auto convert = [&](TFont* font, TStrings* items) {
+    if (font) TCodeConverter::ApplyLangFont(kind, font);
+    if (items) ConvertLines(*items, translate);
+  };
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    convert(grid.RowFont(row), grid.RowItems(row));
+    for (int col = 0; col < grid.ColCount(); ++col) {
+      if (const AnsiString hint = grid.CellHint(col, row); !hint.empty()) grid.SetCellHint(col, row, translate(hint));
+      convert(grid.CellFont(col, row), grid.CellItems(col, row));
+    }
+  }
+  for (int col = 0; col < grid.ColCount(); ++col) convert(grid.ColFont(col), grid.ColItems(col));
 }
 
 }  // namespace
@@ -205,8 +230,8 @@ void TCodeConverter::ConvertByClass(TComponent* component, int kind, bool deep) 
   } else if (auto* tree = dynamic_cast<TTreeView*>(component); tree && deep) {
     for (int i = 0; i < tree->Items()->Count(); ++i) tree->Items()->Item(i)->SetText(translate(tree->Items()->Item(i)->Text()));
   } else if (auto* grid = dynamic_cast<TStringGrid*>(component); grid && deep) {
-    for (int row = 0; row < grid->RowCount(); ++row)
-      for (int col = 0; col < grid->ColCount(); ++col) grid->SetCells(col, row, translate(grid->Cells(col, row)));
+    ConvertCells(*grid, translate);
+    if (auto* alignGrid = dynamic_cast<TStringAlignGrid*>(grid)) ConvertAlignGridPlaces(*alignGrid, kind, translate);
   }
 }
 

@@ -6,34 +6,23 @@
 
 #include "platform/controls/Buttons.h"
 #include "platform/controls/DBCtrls.h"
+#include "platform/controls/SideButton.h"
 
-class TKvBtnDBCombo : public TDBComboBox {
+using TDBComboBoxWithButton = TWithSideButton<TDBComboBox, TSpeedButton>;
+
+class TKvBtnDBCombo : public TDBComboBoxWithButton {
   PAVANE_CLASS(TKvBtnDBCombo, TDBComboBox)
 public:
   explicit TKvBtnDBCombo(TComponent* owner);
   // nullptr once the button is gone.
-  TSpeedButton* SpeedButton() const { return button_; }
-  int ButtonSpacing() const { return buttonSpacing_; }
+  TSpeedButton* SpeedButton() const { return SideButton(); }
   // A negative spacing is ignored.
   void SetButtonSpacing(int spacing);
 
-  void SetBounds(int left, int top, int width, int height) override;
-  void SetParent(TWinControl* parent) override;
-  void Loaded() override;
-
   TNotifyEvent OnButtonClick;
 
-protected:
-  void EnabledChanged() override;
-  void VisibleChanged() override;
-  void Notification(TComponent* component, TOperation operation) override;
-
 private:
-  void PlaceButton();
   void ButtonClicked(TObject* sender);
-
-  TSpeedButton* button_ = nullptr;
-  int buttonSpacing_ = 2;
 };
 
 void RegisterAvpkgExClasses();

@@ -55,6 +55,7 @@ void TStringGrid::Resize() {
   fixedRows_ = std::min(fixedRows_, rowCount_ - 1);
   col_ = std::clamp(col_, fixedCols_, colCount_ - 1);
   row_ = std::clamp(row_, fixedRows_, rowCount_ - 1);
+  SizeChanged();
 }
 
 void TStringGrid::SetColCount(int count) {
@@ -170,15 +171,17 @@ void TStringGrid::Paint(TCanvas& canvas) {
   for (int row = 0, top = 0; row < rowCount_ && top < inner.Height(); ++row, top += defaultRowHeight_) {
     for (int col = 0, left = 0; col < colCount_ && left < inner.Width(); left += ColWidths(col), ++col) {
       TRect cell = Bounds(left, top, ColWidths(col), defaultRowHeight_);
-      bool fixed = col < fixedCols_ || row < fixedRows_;
+      TGridDrawState state;
       TCanvas::TStateSaver saved(canvas);
-      if (fixed) {
+      if (col < fixedCols_ || row < fixedRows_) {
+        state.Include(gdFixed);
         canvas.Brush()->SetColor(clBtnFace);
         canvas.FillRect(cell);
         Frame3D(canvas, cell, clBtnHighlight, clBtnShadow);
       } else {
         bool current = col == col_ && row == row_;
         if (current && !options_.Contains(goEditing)) {
+          state.Include(gdSelected);
           canvas.Brush()->SetColor(clHighlight);
           canvas.Font()->SetColor(clHighlightText);
           canvas.FillRect(cell);
@@ -186,13 +189,20 @@ void TStringGrid::Paint(TCanvas& canvas) {
         canvas.Brush()->SetColor(clSilver);
         if (options_.Contains(goVertLine)) canvas.FillRect({cell.Right - 1, cell.Top, cell.Right, cell.Bottom});
         if (options_.Contains(goHorzLine)) canvas.FillRect({cell.Left, cell.Bottom - 1, cell.Right, cell.Bottom});
-        if (current && Focused()) canvas.DrawFocusRect(InflateRect(cell, -1, -1));
+        if (current && Focused()) {
+          state.Include(gdFocused);
+          canvas.DrawFocusRect(InflateRect(cell, -1, -1));
+        }
       }
-      TRect text = {cell.Left + 2, cell.Top, cell.Right - 1, cell.Bottom};
       canvas.Brush()->SetStyle(bsClear);
-      canvas.DrawText(Cells(col, row), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+      DrawCell(canvas, col, row, cell, state);
     }
   }
+}
+
+void TStringGrid::DrawCell(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState) {
+  TRect text = {rect.Left + 2, rect.Top, rect.Right - 1, rect.Bottom};
+  canvas.DrawText(Cells(col, row), text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 void RegisterGridClasses() { RegisterClass(TStringGrid::StaticClass()); }

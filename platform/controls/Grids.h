@@ -15,6 +15,8 @@ const TTypeInfo& TypeInfoOf(TGridOption*);
 const TTypeInfo& TypeInfoOf(TGridOptions*);
 using TSelectCellEvent = TEvent<TObject*, int, int, bool&>;
 const TTypeInfo& TypeInfoOf(TSelectCellEvent*);
+enum TGridDrawStateItem { gdSelected, gdFocused, gdFixed };
+using TGridDrawState = TSet<TGridDrawStateItem>;
 
 class TStringGrid : public TCustomControl {
   PAVANE_CLASS(TStringGrid, TCustomControl)
@@ -60,6 +62,11 @@ protected:
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyPress(char& key) override;
   void WndProc(TMessage& message) override;
+  // Draws the content of one cell, after Paint has filled its ground and drawn its lines;
+  // the canvas is restored after each cell.
+  virtual void DrawCell(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state);
+  // After the column or row count changed; cells beyond the grid are gone.
+  virtual void SizeChanged() {}
 
 private:
   bool MoveTo(int col, int row);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/classes/ClassDecl.h"
+#include "platform/controls/AlignGrid.h"
 #include "platform/controls/Buttons.h"
 #include "platform/controls/ComCtrls.h"
 #include "platform/controls/DBCtrls.h"
@@ -305,6 +306,7 @@ void RegisterStandardControls() {
   RegisterMenuClasses();
   RegisterCommonControlClasses();
   RegisterGridClasses();
+  RegisterAlignGridClass();
   RegisterTabClasses();
   RegisterDataControlClasses();
   RegisterInfoPowerClasses();

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <set>
 
+#include "controls/ConditionControls.h"
 #include "controls/DBLabel.h"
 #include "controls/OrvoEdit.h"
 #include "lib/PropertyAccess.h"
+#include "platform/Files.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/Snapshot.h"
 
@@ -77,4 +81,46 @@ end
   EXPECT_EQ(label->Caption(), "Signed by");
   EXPECT_EQ(label->Left(), 120);
   EXPECT_EQ(label->Top(), 60 - label->Height() - 2);
+}
+
+namespace {
+
+bool Overlap(const TControl& a, const TControl& b) {
+  return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
+         b.Top() < a.Top() + a.Height();
+}
+
+// Every visible control lies inside its parent's client area and clear of its visible siblings.
+void ExpectTidy(const TWinControl& parent) {
+  std::vector<const TControl*> shown;
+  for (int i = 0; i < parent.ControlCount(); ++i)
+    if (parent.Controls(i)->Visible()) shown.push_back(parent.Controls(i));
+  const TRect client = parent.ClientBounds();
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const TControl& c = *shown[i];
+    EXPECT_TRUE(c.Left() >= 0 && c.Top() >= 0 && c.Left() + c.Width() <= client.Width() &&
+                c.Top() + c.Height() <= client.Height())
+        << c.Name() << " leaves " << parent.Name();
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_FALSE(Overlap(c, *shown[j])) << c.Name() << " overlaps " << shown[j]->Name();
+    if (auto* w = dynamic_cast<const TWinControl*>(&c)) ExpectTidy(*w);
+  }
+}
+
+}  // namespace
+
+TEST(ConditionControlsReading, SampleFormShowsEveryConditionControlWithoutOverlaps) {
+  const char* source = std::getenv("PAVANE_SOURCE_DIR");
+  if (!source || !*source) GTEST_SKIP() << "PAVANE_SOURCE_DIR is not set";
+  std::string text;
+  ASSERT_TRUE(ReadFileBytes(std::string(source) + "/sample/forms/ConditionControls.dfm", text));
+  RegisterConditionControls();
+  TFormPtr form = Read(text);
+  std::set<std::string> classes;
+  for (int i = 0; i < form->ComponentCount(); ++i) classes.insert(form->Components(i)->ClassName());
+  for (const char* name : {"TGSpeedButton", "TF2Button", "TBitCheckBox", "TTarnCheckBox", "TKvRadioButton",
+                           "TKvRadioGroup", "TKvEdit", "TKvDBEdit", "TKvBtnDBEdit", "TDBLabel", "TKvSpinEdit",
+                           "TExtPageControl"})
+    EXPECT_TRUE(classes.count(name)) << name;
+  ExpectTidy(*form);
 }

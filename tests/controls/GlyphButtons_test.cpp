@@ -8,36 +8,9 @@
 #include "platform/Files.h"
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/Snapshot.h"
+#include "tests/controls/LookupForm.h"
 #include "tests/platform/ControlFixture.h"
 #include "tests/support/ScopedEnv.h"
-
-namespace {
-
-// A form that records the F2 requests it is sent, with whatever had the focus at that moment.
-class TLookupForm : public TForm {
-  PAVANE_CLASS(TLookupForm, TForm)
-public:
-  using TForm::TForm;
-  struct TRequest {
-    WPARAM WParam;
-    TControl* Control;
-    TWinControl* Focused;
-  };
-  std::vector<TRequest> Requests;
-
-  void WndProc(TMessage& message) override {
-    if (message.Msg == WM_F2REQUEST)
-      Requests.push_back({message.WParam, reinterpret_cast<TControl*>(message.LParam), FocusedControl()});
-    TForm::WndProc(message);
-  }
-};
-
-}  // namespace
-
-const TClassInfo& TLookupForm::StaticClass() {
-  static const TClassInfo info = DescribeClass<TLookupForm>("TLookupForm");
-  return info;
-}
 
 namespace {
 

@@ -1,7 +1,11 @@
 #include "controls/OrvoEdit.h"
 
 #include "platform/classes/TypInfo.h"
+#include "platform/streaming/FormReader.h"
+#include "platform/streaming/FormText.h"
+#include "tests/controls/LookupForm.h"
 #include "tests/platform/ControlFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -133,4 +137,156 @@ TEST_F(DBEditTest, ChoosingAFieldWhileDesignedTakesItsDisplayLabel) {
   source->Free();
   EXPECT_EQ(edit->DataSource(), nullptr);
   EXPECT_EQ(edit->Field(), nullptr);
+}
+
+namespace {
+
+TRect PlaceOf(const TControl& c) { return Bounds(c.Left(), c.Top(), c.Width(), c.Height()); }
+
+}  // namespace
+
+TEST_F(CaptionedEditTest, LookupButtonIsFlatWithTheLookupPictureAndSitsBesideTheEdit) {
+  auto* edit = Add<TKvBtnDBEdit>("edNoteID", 100, 8, 85, 21);
+  TGSpeedButton* button = edit->F2Button();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->Name(), "F2Button");
+  EXPECT_EQ(button->Owner(), edit);
+  EXPECT_EQ(button->Parent(), form);
+  EXPECT_TRUE(button->Flat());
+  EXPECT_EQ(button->GlyphIndex(), 8);
+  EXPECT_FALSE(button->Glyph()->Empty());
+  EXPECT_EQ(edit->GlyphIndex(), 8);
+  EXPECT_EQ(edit->ButtonSpacing(), 2);
+  EXPECT_EQ(edit->ButtonHint(), "");
+  EXPECT_EQ(PlaceOf(*button), Bounds(187, 8, 21, 21));
+  // The button follows every change of the edit's bounds and of the spacing.
+  edit->SetBounds(40, 60, 120, 25);
+  EXPECT_EQ(PlaceOf(*button), Bounds(162, 60, 25, 25));
+  edit->SetButtonSpacing(0);
+  EXPECT_EQ(PlaceOf(*button), Bounds(160, 60, 25, 25));
+  // The caption label is still there, on its side.
+  edit->SetCaption("Note");
+  EXPECT_EQ(edit->EditLabel()->Left(), 40 - edit->EditLabel()->Width() - 4);
+}
+
+TEST_F(CaptionedEditTest, GlyphIndexAndHintGoToTheButtonWhileItExists) {
+  auto* edit = Add<TKvBtnDBEdit>("edNoteID", 100, 8, 85, 21);
+  edit->SetGlyphIndex(81);
+  edit->SetButtonHint("Look up notes");
+  EXPECT_EQ(edit->F2Button()->GlyphIndex(), 81);
+  EXPECT_EQ(edit->F2Button()->Hint(), "Look up notes");
+  EXPECT_EQ(edit->ButtonHint(), "Look up notes");
+
+  edit->F2Button()->Free();
+  EXPECT_EQ(edit->F2Button(), nullptr);
+  edit->SetGlyphIndex(9);
+  EXPECT_EQ(edit->GlyphIndex(), 81);
+  edit->SetButtonHint("x");
+  EXPECT_EQ(edit->ButtonHint(), "");
+  edit->SetBounds(0, 0, 50, 21);
+  edit->SetButtonSpacing(5);
+  edit->SetEnabled(false);
+  EXPECT_FALSE(edit->EditLabel()->Enabled());
+}
+
+TEST_F(CaptionedEditTest, LabelAndButtonTakeParentEnablingAndVisibility) {
+  auto* edit = Add<TKvBtnDBEdit>("edNoteID", 100, 8, 85, 21);
+  auto* panel = Add<TPanel>("pnNote", 10, 100, 300, 60);
+  edit->SetParent(panel);
+  EXPECT_EQ(edit->EditLabel()->Parent(), panel);
+  EXPECT_EQ(edit->F2Button()->Parent(), panel);
+  edit->SetEnabled(false);
+  EXPECT_FALSE(edit->EditLabel()->Enabled());
+  EXPECT_FALSE(edit->F2Button()->Enabled());
+  edit->Hide();
+  EXPECT_FALSE(edit->EditLabel()->Visible());
+  EXPECT_FALSE(edit->F2Button()->Visible());
+  edit->Show();
+  edit->SetEnabled(true);
+  EXPECT_TRUE(edit->F2Button()->Visible());
+  EXPECT_TRUE(edit->F2Button()->Enabled());
+}
+
+class LookupEditTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RegisterStandardControls();
+    RegisterOrvoEditClasses();
+    form = New<TLookupForm>(nullptr);
+    form->SetBounds(0, 0, 320, 200);
+    other = New<TEdit>(form);
+    other->SetParent(form);
+    other->SetBounds(100, 60, 85, 21);
+  }
+  void TearDown() override { form->Free(); }
+  // Reads the edit and its panel from a description, as a form of this class would.
+  void Read(const char* extra) {
+    TFormObject d = ParseFormText(std::string(R"(object frmLookup: TLookupForm
+  object pnNote: TPanel
+    Left = 4
+    Top = 4
+    Width = 300
+    Height = 40
+    object edNote: TKvBtnDBEdit
+      Left = 100
+      Top = 8
+      Width = 85
+      Height = 21
+      Caption = 'Note'
+      ButtonSpacing = 4
+      GlyphIndex = 81
+      ButtonHint = 'Look up notes'
+)") + extra + "    end\n  end\nend\n");
+    ReadDescriptions(*form, {&d});
+    edit = dynamic_cast<TKvBtnDBEdit*>(form->FindComponent("edNote"));
+    ASSERT_NE(edit, nullptr);
+    form->SetActiveControl(other);
+    form->Show();
+  }
+  ScopedCodePage codePage{936};
+  TLookupForm* form = nullptr;
+  TEdit* other = nullptr;
+  TKvBtnDBEdit* edit = nullptr;
+};
+
+TEST_F(LookupEditTest, ReadFromADescriptionTheButtonIsPlacedOnTheEditsParent) {
+  Read("");
+  TGSpeedButton* button = edit->F2Button();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->IsLoading());
+  EXPECT_EQ(button->Parent(), form->FindComponent("pnNote"));
+  EXPECT_EQ(PlaceOf(*button), Bounds(189, 8, 21, 21));
+  EXPECT_EQ(button->GlyphIndex(), 81);
+  EXPECT_FALSE(button->Glyph()->Empty());
+  EXPECT_EQ(edit->ButtonHint(), "Look up notes");
+  EXPECT_EQ(edit->EditLabel()->Parent(), button->Parent());
+  EXPECT_EQ(edit->Caption(), "Note");
+}
+
+TEST_F(LookupEditTest, ClickWithoutOnDialogFocusesTheEditAndAsksTheFormAtOnce) {
+  Read("");
+  ClickOn(*edit->F2Button());
+  ASSERT_EQ(form->Requests.size(), 1u);
+  EXPECT_EQ(form->Requests[0].WParam, 0u);
+  EXPECT_EQ(form->Requests[0].Control, edit);
+  EXPECT_EQ(form->Requests[0].Focused, edit);
+  EXPECT_FALSE(Application->HasPendingMessages());
+  EXPECT_TRUE(form->Dialogs.empty());
+}
+
+TEST_F(LookupEditTest, ClickWithOnDialogRunsItInsteadOfTheRequest) {
+  Read("      OnDialog = LookupDialog\n");
+  ClickOn(*edit->F2Button());
+  EXPECT_EQ(form->Dialogs, std::vector<TObject*>{edit});
+  EXPECT_TRUE(form->Requests.empty());
+  EXPECT_EQ(form->FocusedControl(), other);
+}
+
+TEST_F(LookupEditTest, AnEditThatCannotTakeTheFocusIsNotLookedUp) {
+  Read("");
+  // The button is disabled with the edit, so only a click by program reaches it.
+  edit->SetEnabled(false);
+  edit->F2Button()->Click();
+  EXPECT_TRUE(form->Requests.empty());
+  EXPECT_EQ(form->FocusedControl(), other);
 }

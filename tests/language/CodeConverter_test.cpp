@@ -8,6 +8,7 @@
 
 #include "controls/ConditionControls.h"
 #include "controls/SelectPnl.h"
+#include "platform/controls/AlignGrid.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/ComCtrls.h"
 #include "platform/controls/Forms.h"
@@ -81,6 +82,10 @@ const char kWindow[] = R"(object frmSample: TForm
   object sgCells: TStringGrid
     ColCount = 2
     RowCount = 1
+  end
+  object grReceive: TStringAlignGrid
+    ColCount = 3
+    RowCount = 3
   end
   object mnuMain: TMainMenu
     object miFile: TMenuItem
@@ -401,3 +406,41 @@ TEST_F(CodeConverterTest, ConvertedMessageTakesTheWindowsCaptionAndFont) {
 }
 
 }  // namespace
+
+TEST_F(CodeConverterTest, AlignGridTextsHintsFontsAndItemListsWhenDeep) {
+  Install(936, "950");
+  MakeWindow();
+  auto* grid = Get<TStringAlignGrid>("grReceive");
+  grid->SetCells(0, 0, gb);
+  grid->SetCells(2, 2, gb2);
+  grid->SetCellHint(0, 1, gb2);
+  grid->EnsureCellFont(1, 1);
+  grid->EnsureColFont(2);
+  grid->EnsureRowFont(0);
+  grid->EnsureCellItems(1, 2)->Add(gb);
+  grid->EnsureColItems(1)->SetText(gb + "\r\n" + gb2 + "\r\n");
+  grid->EnsureRowItems(2)->Add(gb2);
+
+  converter->ConvertForm(form, false);
+  EXPECT_EQ(grid->Cells(0, 0), gb);
+  EXPECT_EQ(grid->CellHint(0, 1), gb2);
+  EXPECT_EQ(grid->ColItems(1)->Strings(0), gb);
+  EXPECT_NE(grid->ColFont(2)->Charset(), CHINESEBIG5_CHARSET);
+
+  converter->ConvertForm(form, true);
+  EXPECT_EQ(grid->Cells(0, 0), big5);
+  EXPECT_EQ(grid->Cells(2, 2), big5_2);
+  EXPECT_EQ(grid->CellHint(0, 1), big5_2);
+  EXPECT_EQ(grid->CellHint(1, 1), "") << "a cell without a hint gets none";
+  for (TFont* font : {grid->CellFont(1, 1), grid->ColFont(2), grid->RowFont(0), grid->Font()}) {
+    EXPECT_EQ(font->Name(), "SimSun");
+    EXPECT_EQ(font->Charset(), CHINESEBIG5_CHARSET);
+  }
+  EXPECT_EQ(grid->CellFont(2, 2), nullptr) << "places without a font of their own get none";
+  EXPECT_EQ(grid->ColFont(0), nullptr);
+  EXPECT_EQ(grid->RowFont(1), nullptr);
+  EXPECT_EQ(grid->CellItems(1, 2)->Text(), big5 + "\r\n");
+  EXPECT_EQ(grid->ColItems(1)->Text(), big5 + "\r\n" + big5_2 + "\r\n");
+  EXPECT_EQ(grid->RowItems(2)->Text(), big5_2 + "\r\n");
+  EXPECT_EQ(grid->ColItems(0), nullptr);
+}

@@ -135,7 +135,7 @@ TEST_F(Painting, EveryRegisteredControlPaintsOnAForm) {
   const char* classes[] = {"TCheckBox", "TRadioButton", "TBitBtn", "TSpeedButton", "TComboBox", "TListBox",
                            "TMaskEdit", "TSpinEdit", "TSplitter", "TBevel", "TListView", "TPageControl",
                            "TStatusBar", "TToolBar", "TTreeView", "TAnimate", "TTabSet", "TDBNavigator",
-                           "TStringGrid"};
+                           "TStringGrid", "TStringAlignGrid"};
   int left = 0;
   for (const char* name : classes) {
     TComponent* c = FindClass(name).Create(form);
