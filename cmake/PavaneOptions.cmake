@@ -59,14 +59,21 @@ function(pavane_form_descriptions target)
   target_sources(${target} PRIVATE "${output}")
 endfunction()
 
+# pavane_forms(): the forms' code, compiled once into an object library whose objects every
+# plug-in and the forms' tests take whole (a static library would drop what nothing names).
+function(pavane_forms)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/forms/*.cpp")
+  add_library(pavane_forms OBJECT ${sources})
+  target_link_libraries(pavane_forms PUBLIC pavane_system)
+endfunction()
+
 # pavane_plugin(<target> <folder> <extra sources>...): the plug-in PAVANEC.so (no "lib" prefix)
-# of the plug-in and form code over the layers, written into the folder.
+# of the plug-in code and the forms over the layers, written into the folder.
 function(pavane_plugin target folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    "${PROJECT_SOURCE_DIR}/plugin/*.cpp" "${PROJECT_SOURCE_DIR}/forms/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/plugin/*.cpp")
   add_library(${target} SHARED ${sources} ${ARGN})
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME PAVANEC
     LIBRARY_OUTPUT_DIRECTORY "${folder}")
-  target_link_libraries(${target} PRIVATE pavane_system)
+  target_link_libraries(${target} PRIVATE pavane_forms pavane_system)
   pavane_form_descriptions(${target} forms plugin)
 endfunction()

@@ -1,6 +1,7 @@
 // The library's main block: runs when the plug-in is loaded and unloaded.
 
 #include "controls/ConditionControls.h"
+#include "language/LangCommon.h"
 #include "lib/PropertyAccess.h"
 #include "outside/avpkgex/BtnDBCombo.h"
 #include "platform/controls/StdCtrls.h"
@@ -13,6 +14,7 @@ struct TLibraryMain {
     RegisterStandardControls();
     RegisterFieldClasses();
     RegisterConditionControls();
+    RegisterLanguageClasses();
     RegisterAvpkgExClasses();
   }
   ~TLibraryMain() { UnregisterFieldClasses(); }

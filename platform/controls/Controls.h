@@ -222,6 +222,10 @@ public:
   void SetCtl3D(bool ctl3D);
   bool ParentCtl3D() const { return parentCtl3D_; }
   void SetParentCtl3D(bool parentCtl3D);
+  // The input method the window asks for when it takes the focus. There is no input method
+  // here, so it is only kept; the edits and lists publish it, as on the platform.
+  const AnsiString& ImeName() const { return imeName_; }
+  void SetImeName(const AnsiString& name) { imeName_ = name; }
 
   // Showing and enabled up to its form, which must exist.
   virtual bool CanFocus() const;
@@ -286,6 +290,7 @@ private:
   bool tabStop_ = false;
   bool ctl3D_ = true;
   bool parentCtl3D_ = true;
+  AnsiString imeName_;
   int loadedTabOrder_ = -1;
   bool aligning_ = false;
 };

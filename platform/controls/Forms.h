@@ -71,6 +71,14 @@ public:
   void SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
+  // The density and the font's text height the form was designed with. The screen has
+  // ScreenPixelsPerInch, and forms are shown as designed: nothing is scaled, whatever Scaled says.
+  bool Scaled() const { return scaled_; }
+  void SetScaled(bool scaled) { scaled_ = scaled; }
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+  int TextHeight() const { return textHeight_; }
+  void SetTextHeight(int height) { textHeight_ = height; }
   // The main menu shown as the bar under the caption; the client area starts below it.
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu);
@@ -126,6 +134,9 @@ private:
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
   TPosition position_ = poDesigned;
+  bool scaled_ = true;
+  int pixelsPerInch_ = ScreenPixelsPerInch;
+  int textHeight_ = 13;
   TMainMenu* menu_ = nullptr;
 };
 

@@ -66,6 +66,7 @@ const TClassInfo& TComboBox::StaticClass() {
                     Prop("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount),
                     Prop("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight),
                     Prop("MaxLength", &TComboBox::MaxLength, &TComboBox::SetMaxLength),
+                    Prop("ImeName", &TComboBox::ImeName, &TComboBox::SetImeName),
                     Prop("OnChange", &TComboBox::OnChange), Prop("OnDropDown", &TComboBox::OnDropDown)});
   return info;
 }
@@ -179,7 +180,8 @@ const TClassInfo& TListBox::StaticClass() {
                    Prop("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect),
                    Prop("ExtendedSelect", &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect),
                    Prop("Sorted", &TListBox::Sorted, &TListBox::SetSorted),
-                   Prop("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight)});
+                   Prop("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight),
+                   Prop("ImeName", &TListBox::ImeName, &TListBox::SetImeName)});
   return info;
 }
 

@@ -129,7 +129,8 @@ void TButton::WndProc(TMessage& message) {
 const TClassInfo& TEdit::StaticClass() {
   static const TClassInfo info = DescribeClass<TEdit>(
       "TEdit", {Prop("Text", &TEdit::Text, &TEdit::SetText), Prop("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly),
-                Prop("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength), Prop("OnChange", &TEdit::OnChange)});
+                Prop("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength),
+                Prop("ImeName", &TEdit::ImeName, &TEdit::SetImeName), Prop("OnChange", &TEdit::OnChange)});
   return info;
 }
 
@@ -153,7 +154,7 @@ void TEdit::KeyPress(char& key) {
 const TClassInfo& TMemo::StaticClass() {
   static const TClassInfo info = DescribeClass<TMemo>(
       "TMemo", {Prop("Lines", &TMemo::Lines, &TMemo::SetLines), Prop("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly),
-                Prop("OnChange", &TMemo::OnChange)});
+                Prop("ImeName", &TMemo::ImeName, &TMemo::SetImeName), Prop("OnChange", &TMemo::OnChange)});
   return info;
 }
 

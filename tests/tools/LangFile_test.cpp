@@ -138,19 +138,35 @@ TEST_F(LangFileWindowTest, EachInterfaceGetsItsTexts) {
                                                         "Choose factories"}));
 }
 
-TEST(ShippedLangFiles, AreWhatTheToolMakesAndLoadIntoTheWindow) {
+TEST(ShippedLangFiles, AreWhatTheToolMakes) {
   ScopedEnv libraries("PAVANE_LIBRARY_PATH", PAVANE_OUTSIDE_DIR);
-  const std::string root = SourceDir() + "/sample/";
-  std::string description, english;
-  ASSERT_TRUE(ReadFileBytes(root + "forms/Conditions.dfm", description));
-  ASSERT_TRUE(ReadFileBytes(root + "forms/Conditions.ENG.txt", english));
-  const TLangTexts texts = ExtractLangTexts(description);
-  for (const char* folder : {"CHS", "CHT", "ENG"}) {
-    std::string shipped;
-    ASSERT_TRUE(ReadFileBytes(root + "installation/client/MultiLanguage/" + folder + "/TfrmConditions.Lng", shipped))
-        << folder << ": run scripts/langfiles.sh";
-    EXPECT_EQ(shipped, LangFileText(texts, folder, ParseTranslations(english))) << folder << ": run scripts/langfiles.sh";
+  const std::string root = SourceDir() + "/";
+  struct Form {
+    const char* description;
+    const char* english;
+    const char* formClass;
+  };
+  for (const Form& f : {Form{"sample/forms/Conditions.dfm", "sample/forms/Conditions.ENG.txt", "TfrmConditions"},
+                        Form{"forms/KvForm.dfm", "forms/KvForm.ENG.txt", "TKvForm"}}) {
+    std::string description, english;
+    ASSERT_TRUE(ReadFileBytes(root + f.description, description)) << f.description;
+    ASSERT_TRUE(ReadFileBytes(root + f.english, english)) << f.english;
+    const TLangTexts texts = ExtractLangTexts(description);
+    EXPECT_EQ(texts.FormClass, f.formClass);
+    for (const char* folder : {"CHS", "CHT", "ENG"}) {
+      std::string shipped;
+      const std::string file = std::string(folder) + "/" + f.formClass + ".Lng";
+      ASSERT_TRUE(ReadFileBytes(root + "sample/installation/client/MultiLanguage/" + file, shipped))
+          << file << ": run scripts/langfiles.sh";
+      EXPECT_EQ(shipped, LangFileText(texts, folder, ParseTranslations(english))) << file << ": run scripts/langfiles.sh";
+    }
   }
+}
+
+TEST(ShippedLangFiles, LoadIntoTheWindow) {
+  const std::string root = SourceDir() + "/sample/";
+  std::string description;
+  ASSERT_TRUE(ReadFileBytes(root + "forms/Conditions.dfm", description));
   ScopedCodePage codePage(1252);
   RegisterStandardControls();
   TForm* form = FormFromDescription(description);
