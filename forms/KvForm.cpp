@@ -35,6 +35,12 @@ void AddDisabledImage(TControl* button) {
 
 }  // namespace
 
+void UseEnglishInterfaceFont(TComponent* component) {
+  if (!HasProperty(component, "Font")) return;
+  SetPropertyByPath(component, "Font.Charset", GB2312_CHARSET);
+  SetPropertyByPath(component, "Font.Name", "Tahoma");
+}
+
 const TClassInfo& TKvForm::StaticClass() {
   static const TClassInfo info = DescribeClass<TKvForm>(
       "TKvForm", {}, {Method<&TKvForm::FormCreate>("FormCreate"), Method<&TKvForm::FormShow>("FormShow")},
@@ -49,10 +55,7 @@ void TKvForm::FormCreate(TObject*) {
   for (int i = 0; i < ComponentCount(); ++i) {
     TComponent* component = Components(i);
     if (HasProperty(component, "ImeName")) SetStrPropByName(component, "ImeName", "");
-    if (english && HasProperty(component, "Font")) {
-      SetPropertyByPath(component, "Font.Charset", GB2312_CHARSET);
-      SetPropertyByPath(component, "Font.Name", "Tahoma");
-    }
+    if (english) UseEnglishInterfaceFont(component);
     for (TControl* button : GlyphButtons(component)) AddDisabledImage(button);
   }
 }

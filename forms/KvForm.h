@@ -8,6 +8,10 @@
 #include "platform/controls/Dialogs.h"
 #include "platform/controls/Forms.h"
 
+// The English interface's font of a component that has one: "Tahoma" in the GB2312 character
+// set, so that texts left in Chinese still show.
+void UseEnglishInterfaceFont(TComponent* component);
+
 class TKvForm : public TForm {
   PAVANE_CLASS(TKvForm, TForm)
 public:
