@@ -32,6 +32,10 @@ namespace {
 const char kWindow[] = R"(object frmSample: TForm
   Caption = '个人资料'
   Hint = '选择工厂编号'
+  object spFactory: TSelectPanel
+    Caption = '选择工厂编号'
+    Style = sp_Discrete
+  end
   object lblName: TLabel
     Caption = '个人资料'
     Hint = '选择工厂编号'
@@ -123,6 +127,7 @@ protected:
   }
   void MakeWindow() {
     RegisterStandardControls();
+    RegisterConditionControls();
     form = FormFromDescription(kWindow);
     converter = New<TCodeConverter>(form);
     auto* view = Get<TListView>("lstRows");
@@ -169,6 +174,9 @@ TEST_F(CodeConverterTest, KindZeroChangesNothing) {
   EXPECT_EQ(converter->SourceToScreen(texts)[1].Type(), varInteger);
   EXPECT_EQ(converter->GbToBig5Text(gb), gb);
   EXPECT_EQ(converter->ConvertValue(2, Variant(gb)).AsString(), gb);
+  auto* panel = Get<TSelectPanel>("spFactory");
+  EXPECT_EQ(panel->HintWord(), GbText("区间选择"));
+  EXPECT_EQ(panel->Font()->Charset(), DEFAULT_CHARSET);
 }
 
 TEST_F(CodeConverterTest, KindTwoShowsTheProgramsTextsInBig5) {
@@ -216,6 +224,10 @@ TEST_F(CodeConverterTest, KindTwoShowsTheProgramsTextsInBig5) {
   EXPECT_EQ(Get<TMenuItem>("miFile")->Caption(), big5);
   EXPECT_TRUE(Get<TMainMenu>("mnuMain")->OwnerDraw());
   EXPECT_TRUE(Get<TPopupMenu>("pmList")->OwnerDraw());
+  auto* panel = Get<TSelectPanel>("spFactory");
+  EXPECT_EQ(panel->Caption(), big5_2);
+  EXPECT_EQ(panel->HintWord(), Utf8ToAnsi("區間選擇", 950));
+  EXPECT_EQ(panel->ListBox()->Font()->Charset(), CHINESEBIG5_CHARSET);
 }
 
 TEST_F(CodeConverterTest, APanelsOwnTextsAndListAreConverted) {
@@ -281,6 +293,11 @@ TEST_F(CodeConverterTest, KindFourKeepsTextsAndSetsGbFonts) {
   EXPECT_EQ(Get<TComboBox>("cboList")->ItemIndex(), 1);
   EXPECT_TRUE(Get<TMainMenu>("mnuMain")->OwnerDraw());
   EXPECT_EQ(Get<TListView>("lstRows")->Columns()->Items(0)->Caption(), gb);
+  auto* panel = Get<TSelectPanel>("spFactory");
+  EXPECT_EQ(panel->Caption(), gb2);
+  EXPECT_EQ(panel->HintWord(), GbText("区间选择"));
+  EXPECT_EQ(panel->Font()->Charset(), GB2312_CHARSET);
+  EXPECT_EQ(panel->ListBox()->Font()->Charset(), GB2312_CHARSET);
 }
 
 TEST_F(CodeConverterTest, ValuesInArraysBothWays) {
