@@ -9,22 +9,10 @@ const TTypeInfo& TypeInfoOf(TSelectStyle*) {
   static const TTypeInfo t = EnumTypeInfo("TSelectStyle", {"sp_Range", "sp_Discrete", "sp_UserChoice"});
   return t;
 }
-const TTypeInfo& TypeInfoOf(TOpenWinClickEvent*) {
-  static const TTypeInfo t = EventTypeInfo("TOpenWinClickEvent");
-  return t;
-}
-const TTypeInfo& TypeInfoOf(TStyleChangingEvent*) {
-  static const TTypeInfo t = EventTypeInfo("TStyleChangingEvent");
-  return t;
-}
-const TTypeInfo& TypeInfoOf(TStyleChangeEvent*) {
-  static const TTypeInfo t = EventTypeInfo("TStyleChangeEvent");
-  return t;
-}
-const TTypeInfo& TypeInfoOf(TListViewSelectItemEvent*) {
-  static const TTypeInfo t = EventTypeInfo("TListViewSelectItemEvent");
-  return t;
-}
+PAVANE_EVENT_TYPE(TOpenWinClickEvent)
+PAVANE_EVENT_TYPE(TStyleChangingEvent)
+PAVANE_EVENT_TYPE(TStyleChangeEvent)
+PAVANE_EVENT_TYPE(TListViewSelectItemEvent)
 
 const TClassInfo& TSelectPanel::StaticClass() {
   using P = TSelectPanel;

@@ -17,11 +17,6 @@ const TClassInfo& TDragDockObject::StaticClass() {
   return info;
 }
 
-#define PAVANE_EVENT_TYPE(Event)                          \
-  const TTypeInfo& TypeInfoOf(Event*) {                   \
-    static const TTypeInfo t = EventTypeInfo(#Event);     \
-    return t;                                             \
-  }
 PAVANE_EVENT_TYPE(TDragDropEvent)
 PAVANE_EVENT_TYPE(TDragOverEvent)
 PAVANE_EVENT_TYPE(TStartDragEvent)
@@ -30,4 +25,3 @@ PAVANE_EVENT_TYPE(TDockDropEvent)
 PAVANE_EVENT_TYPE(TDockOverEvent)
 PAVANE_EVENT_TYPE(TGetSiteInfoEvent)
 PAVANE_EVENT_TYPE(TUnDockEvent)
-#undef PAVANE_EVENT_TYPE

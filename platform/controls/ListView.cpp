@@ -22,11 +22,6 @@ const TTypeInfo& TypeInfoOf(TIconArrangement*) {
   return t;
 }
 
-#define PAVANE_EVENT_TYPE(T)                            \
-  const TTypeInfo& TypeInfoOf(T*) {                     \
-    static const TTypeInfo t = EventTypeInfo(#T);       \
-    return t;                                           \
-  }
 PAVANE_EVENT_TYPE(TLVCompareEvent)
 PAVANE_EVENT_TYPE(TLVColumnClickEvent)
 PAVANE_EVENT_TYPE(TLVEditingEvent)
@@ -34,7 +29,6 @@ PAVANE_EVENT_TYPE(TLVEditedEvent)
 PAVANE_EVENT_TYPE(TLVChangeEvent)
 PAVANE_EVENT_TYPE(TLVChangingEvent)
 PAVANE_EVENT_TYPE(TLVSelectItemEvent)
-#undef PAVANE_EVENT_TYPE
 
 TListItem::TListItem(TListItems& owner) : owner_(owner), subItems_(std::make_unique<TStrings>()) {}
 
@@ -57,8 +51,8 @@ void TListItem::SetSelected(bool selected) {
   if (selected == selected_) return;
   TListView& view = ListView();
   if (selected && !view.multiSelect_)
-    for (auto& other : owner_.items_)
-      if (other.get() != this && other->selected_) other->SetSelected(false);
+    for (TListItem* other : owner_.items_)
+      if (other != this && other->selected_) other->SetSelected(false);
   if (!view.Changing(this, ctState)) return;
   selected_ = selected;
   view.Change(this, ctState);
@@ -82,14 +76,28 @@ TListItem* TListItems::Add() { return Insert(Count()); }
 
 TListItem* TListItems::Insert(int index) {
   index = std::clamp(index, 0, Count());
-  auto at = items_.insert(items_.begin() + index, std::make_unique<TListItem>(*this));
-  return at->get();
+  auto item = std::make_unique<TListItem>(*this);
+  item->slot_ = store_.size();
+  items_.insert(items_.begin() + index, item.get());
+  store_.push_back(std::move(item));
+  return items_[static_cast<size_t>(index)];
 }
 
 void TListItems::Delete(int index) {
   if (index < 0 || index >= Count()) return;
-  view_.ItemRemoving(Item(index));
+  TListItem* item = Item(index);
+  view_.ItemRemoving(item);
   items_.erase(items_.begin() + index);
+  // The last of the store takes the freed slot.
+  const size_t slot = item->slot_;
+  std::swap(store_[slot], store_.back());
+  store_[slot]->slot_ = slot;
+  store_.pop_back();
+}
+
+void TListItems::Discard() {
+  items_.clear();
+  store_.clear();
 }
 
 void TListItems::Clear() {
@@ -99,15 +107,15 @@ void TListItems::Clear() {
 void TListItems::Move(int from, int to) {
   if (from < 0 || from >= Count() || to < 0 || to >= Count() || from == to) return;
   auto at = items_.begin();
-  std::unique_ptr<TListItem> moving = std::move(at[from]);
-  if (from < to) std::move(at + from + 1, at + to + 1, at + from);
-  else std::move_backward(at + to, at + from, at + from + 1);
-  at[to] = std::move(moving);
+  TListItem* moving = at[from];
+  if (from < to) std::copy(at + from + 1, at + to + 1, at + from);
+  else std::copy_backward(at + to, at + from, at + from + 1);
+  at[to] = moving;
 }
 
 int TListItems::IndexOf(const TListItem* item) const {
   for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].get() == item) return static_cast<int>(i);
+    if (items_[i] == item) return static_cast<int>(i);
   return -1;
 }
 
@@ -187,7 +195,7 @@ TListView::TListView(TComponent* owner)
 TListView::~TListView() {
   // Items go without change events.
   editing_ = focused_ = anchor_ = nullptr;
-  items_->items_.clear();
+  items_->Discard();
 }
 
 void TListView::SetLargeImages(TImageList* images) {
@@ -251,7 +259,7 @@ void TListView::SortBy(const std::function<int(TListItem*, TListItem*)>& compare
   if (sorting_) return;
   sorting_ = true;
   std::stable_sort(items_->items_.begin(), items_->items_.end(),
-                   [&](const auto& a, const auto& b) { return compare(a.get(), b.get()) < 0; });
+                   [&](TListItem* a, TListItem* b) { return compare(a, b) < 0; });
   sorting_ = false;
   ItemsSorted();
 }
@@ -280,7 +288,7 @@ bool TListView::CustomSort(TCompareFunction compare, int data) {
 
 TListItem* TListView::Selected() const {
   for (const auto& item : items_->items_)
-    if (item->selected_) return item.get();
+    if (item->selected_) return item;
   return nullptr;
 }
 
@@ -397,7 +405,7 @@ void TListView::UserSelect(TListItem* item, TShiftState shift) {
     anchor_ = item;
   } else {
     for (auto& other : items_->items_)
-      if (other.get() != item && other->selected_) other->SetSelected(false);
+      if (other != item && other->selected_) other->SetSelected(false);
     item->SetSelected(true);
     anchor_ = item;
   }

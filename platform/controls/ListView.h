@@ -51,7 +51,10 @@ public:
 
 private:
   friend class TListView;
+  friend class TListItems;
   TListItems& owner_;
+  // The item's place in its owner's store (not its place in the list).
+  size_t slot_ = 0;
   AnsiString caption_;
   std::unique_ptr<TStrings> subItems_;
   int imageIndex_ = -1;
@@ -67,7 +70,7 @@ public:
   void Delete(int index);
   void Clear();
   int Count() const { return static_cast<int>(items_.size()); }
-  TListItem* Item(int index) const { return items_.at(static_cast<size_t>(index)).get(); }
+  TListItem* Item(int index) const { return items_.at(static_cast<size_t>(index)); }
   TListItem* operator[](int index) const { return Item(index); }
   int IndexOf(const TListItem* item) const;
   // Moves the item at from to the place to, the items between shifting by one.
@@ -77,8 +80,14 @@ public:
 private:
   friend class TListView;
   friend class TListItem;
+  // Removes every item without asking anyone.
+  void Discard();
+
   TListView& view_;
-  std::vector<std::unique_ptr<TListItem>> items_;
+  // The items in list order; they are owned by store_, so that moving them around the list
+  // shifts plain pointers.
+  std::vector<TListItem*> items_;
+  std::vector<std::unique_ptr<TListItem>> store_;
 };
 
 class TListColumn : public TCollectionItem {
