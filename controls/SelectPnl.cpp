@@ -270,10 +270,7 @@ void TSelectPanel::SetColumnsAutoSize(bool autoSize) { listBox_->SetColumnsAutoS
 bool TSelectPanel::HideSelection() const { return listBox_->HideSelection(); }
 void TSelectPanel::SetHideSelection(bool hide) { listBox_->SetHideSelection(hide); }
 
-void TSelectPanel::SetSortListBox(bool sort) {
-  sortListBox_ = sort;
-  listBox_->SetSortType(sort ? stText : stNone);
-}
+void TSelectPanel::SetSortListBox(bool sort) { listBox_->SetSortType(sort ? stText : stNone); }
 
 TCheckDuplicate TSelectPanel::CheckDuplicate() const { return listBox_->CheckDuplicate(); }
 

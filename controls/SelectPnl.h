@@ -103,7 +103,7 @@ public:
   void SetColumnsAutoSize(bool autoSize);
   bool HideSelection() const;
   void SetHideSelection(bool hide);
-  bool SortListBox() const { return sortListBox_; }
+  bool SortListBox() const { return listBox_->SortType() == stText; }
   void SetSortListBox(bool sort);
   TCheckDuplicate CheckDuplicate() const;
   // Any check turns sorting on (only neighbours are compared); the list in use is checked at once.
@@ -171,8 +171,7 @@ private:
   void LayOutFor(TSelectStyle style);
   void ShowStyleControls(TSelectStyle style);
   void SwapOtherSize();
-  void PlaceRangePanel();
-  void PlaceDiscretePanel();
+  void PlaceInFront(TPanel* front, TPanel* back);
   void PlaceChoicePanels();
   void ArrangeStacked();
   void ArrangeSideBySide();
@@ -212,6 +211,7 @@ private:
   // The edits and the list are Senders of their own clicks and mouse events; the rest speak
   // through the panel.
   bool SpeaksForItself(TObject* child) const;
+  void ForwardMouse(const TMouseEvent& event, TObject* child, TMouseButton button, TShiftState shift, int x, int y);
   TPoint ToPanel(TObject* child, int x, int y) const;
 
   TSelectStyle style_ = sp_Range;
@@ -228,7 +228,6 @@ private:
   bool useVertical_ = false;
   int otherWidth_ = 200;
   int otherHeight_ = 105;
-  bool sortListBox_ = false;
 
   TTarnCheckBox* choiceCheckBox_ = nullptr;
   TPanel* rangePanel_ = nullptr;

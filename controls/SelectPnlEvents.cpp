@@ -163,22 +163,21 @@ TPoint TSelectPanel::ToPanel(TObject* child, int x, int y) const {
 void TSelectPanel::ChildClick(TObject* sender) { OnClick(SpeaksForItself(sender) ? sender : this); }
 void TSelectPanel::ChildDblClick(TObject* sender) { OnDblClick(SpeaksForItself(sender) ? sender : this); }
 
+void TSelectPanel::ForwardMouse(const TMouseEvent& event, TObject* child, TMouseButton button, TShiftState shift,
+                                int x, int y) {
+  if (SpeaksForItself(child)) return event(child, button, shift, x, y);
+  const TPoint p = ToPanel(child, x, y);
+  event(this, button, shift, p.X, p.Y);
+}
+
 void TSelectPanel::ChildMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
-  if (SpeaksForItself(sender)) return OnMouseDown(sender, button, shift, x, y);
-  const TPoint p = ToPanel(sender, x, y);
-  OnMouseDown(this, button, shift, p.X, p.Y);
+  ForwardMouse(OnMouseDown, sender, button, shift, x, y);
 }
-
 void TSelectPanel::ChildMouseMove(TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
-  if (SpeaksForItself(sender)) return OnMouseMove(sender, button, shift, x, y);
-  const TPoint p = ToPanel(sender, x, y);
-  OnMouseMove(this, button, shift, p.X, p.Y);
+  ForwardMouse(OnMouseMove, sender, button, shift, x, y);
 }
-
 void TSelectPanel::ChildMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
-  if (SpeaksForItself(sender)) return OnMouseUp(sender, button, shift, x, y);
-  const TPoint p = ToPanel(sender, x, y);
-  OnMouseUp(this, button, shift, p.X, p.Y);
+  ForwardMouse(OnMouseUp, sender, button, shift, x, y);
 }
 
 void TSelectPanel::ChildDragDrop(TObject* sender, TObject* source, int x, int y) {

@@ -21,13 +21,13 @@ void TSelectPanel::LayOutFor(TSelectStyle style) {
   switch (style) {
     case sp_Range:
       choiceCheckBox_->Hide();
-      PlaceRangePanel();
+      PlaceInFront(rangePanel_, discretePanel_);
       if (useVertical_) ArrangeStacked();
       else ArrangeSideBySide();
       break;
     case sp_Discrete:
       choiceCheckBox_->Hide();
-      PlaceDiscretePanel();
+      PlaceInFront(discretePanel_, rangePanel_);
       ArrangeList();
       break;
     case sp_UserChoice:
@@ -44,22 +44,14 @@ void TSelectPanel::FontChanged() {
   Relayout();
 }
 
-void TSelectPanel::PlaceRangePanel() {
+// One inner panel in front under the caption, the other behind it with the same bounds.
+void TSelectPanel::PlaceInFront(TPanel* front, TPanel* back) {
   choiceCheckBox_->SendToBack();
-  rangePanel_->BringToFront();
-  discretePanel_->SendToBack();
-  const int top = TextHeightIn(*Font()) + 3, bevel = rangePanel_->BevelWidth();
-  Place(rangePanel_, 2, top, Width() - 2 - bevel - 2, Height() - top - bevel - 2);
-  Place(discretePanel_, rangePanel_->Left(), rangePanel_->Top(), rangePanel_->Width(), rangePanel_->Height());
-}
-
-void TSelectPanel::PlaceDiscretePanel() {
-  choiceCheckBox_->SendToBack();
-  discretePanel_->BringToFront();
-  rangePanel_->SendToBack();
-  const int top = TextHeightIn(*Font()) + 3, bevel = discretePanel_->BevelWidth();
-  Place(discretePanel_, 2, top, Width() - 2 - bevel - 2, Height() - top - bevel - 2);
-  Place(rangePanel_, discretePanel_->Left(), discretePanel_->Top(), discretePanel_->Width(), discretePanel_->Height());
+  front->BringToFront();
+  back->SendToBack();
+  const int top = TextHeightIn(*Font()) + 3, bevel = front->BevelWidth();
+  Place(front, 2, top, Width() - 2 - bevel - 2, Height() - top - bevel - 2);
+  Place(back, front->Left(), front->Top(), front->Width(), front->Height());
 }
 
 void TSelectPanel::PlaceChoicePanels() {
